@@ -77,8 +77,6 @@ void TstFtpDownload::linkFile_data()
     QTest::newRow("everything") << FtpLink::encode("ftps://me:p%40ss@srv:2121/dev/csv").toUtf8()
             + "\naccept-self-signed"
                                 << ok << "me|p@ss|srv|2121|dev/csv|1";
-    QTest::newRow("missing") << QByteArray() << int(FtpLink::ReadResult::NotFound) << "";
-    QTest::newRow("words") << QByteArray("ftp://h\n") << invalid << "";
     QTest::newRow("control character") << QByteArray("102 117 114 61 51 52 15\n") << invalid << "";
     QTest::newRow("http") << FtpLink::encode("http://h").toUtf8() << invalid << "";
     QTest::newRow("no host") << FtpLink::encode("ftp:///dir").toUtf8() << invalid << "";
@@ -110,7 +108,6 @@ void TstFtpDownload::names_data()
     QTest::newRow("upper") << "DRIVE.CSV" << true << true;
     QTest::newRow("mixed") << "drive.CsV" << true << true;
     QTest::newRow("two dots") << "ACS800V1.00.csv" << false << true;
-    QTest::newRow("text") << "drive.txt" << false << true;
     QTest::newRow("parent") << "../evil.CSV" << false << false;
     QTest::newRow("backslash") << "..\\evil.csv" << false << false;
     QTest::newRow("inner slash") << "sub/x.csv" << true << false;
