@@ -1,0 +1,289 @@
+// The download library against pyftpdlib on loopback: the link file, curl's listing, and every
+// way a transfer can fail without leaving a file or touching the one already there.
+#include "ftplink.h"
+#include "ftpnames.h"
+#include "ftpoperations.h"
+#include "ftppeer.h"
+
+#include <QLoggingCategory>
+#include <QtTest>
+#include <thread>
+
+namespace {
+const QString kSecret = "Zx9-s3cret";
+const QString kUser = "tv:" + kSecret;
+QString g_log;
+void captureLog(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_log += text;
+}
+FtpEntry entryOf(const QString &name, qint64 size)
+{
+    FtpEntry entry;
+    entry.name = name;
+    entry.size = size;
+    return entry;
+}
+FtpLink linkOf(const FtpPeer &peer, const QString &userInfo, const QString &scheme = "ftp")
+{
+    FtpLink link;
+    FtpLink::parse(peer.linkText(userInfo, scheme), &link);
+    return link;
+}
+} // namespace
+
+class TstFtpDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void linkFile_data();
+    void linkFile();
+    void names_data();
+    void names();
+    void listingShowsDirectoriesAndFiles();
+    void failedTransferLeavesNoFileAndKeepsTheOld_data();
+    void failedTransferLeavesNoFileAndKeepsTheOld();
+    void allNewRefusesNamesOutsideTheFolder();
+    void cancelStopsATransferWithinASecond();
+    void loginOutcomesNeverShowThePassword_data();
+    void loginOutcomesNeverShowThePassword();
+    void ftpsRefusesAnUntrustedCertificate_data();
+    void ftpsRefusesAnUntrustedCertificate();
+
+private:
+    FtpPeer m_peer { { { "A1.csv", "a1" }, { "B2.CSV", QByteArray(5000, 'b') }, { "LIE.csv", "short" },
+                         { "readme.txt", "x" }, { "sub/C3.csv", "c3" }, { "empty/", "" } },
+        { "--user", "tv", kSecret, "--anonymous", "--lie-size", "LIE.csv=999", "--extra-entry", "../evil.CSV",
+            "--extra-entry", "C:evil.csv" } };
+    FtpPeer m_slow { { { "BIG.csv", QByteArray(40000, 'z') } },
+        { "--user", "tv", kSecret, "--throttle", "2000" } };
+};
+
+void TstFtpDownload::initTestCase()
+{
+    QVERIFY2(
+        m_peer.error().isEmpty() && m_slow.error().isEmpty(), qPrintable(m_peer.error() + m_slow.error()));
+}
+
+void TstFtpDownload::linkFile_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("parts"); // user|password|host|port|path|self-signed
+    const int ok = int(FtpLink::ReadResult::Ok), invalid = int(FtpLink::ReadResult::Invalid);
+    // Each character's code plus its position: "ftp://h".
+    QTest::newRow("numbers") << QByteArray("102 117 114 61 51 52 110\n") << ok << "||h|21||0";
+    QTest::newRow("everything") << FtpLink::encode("ftps://me:p%40ss@srv:2121/dev/csv").toUtf8()
+            + "\naccept-self-signed"
+                                << ok << "me|p@ss|srv|2121|dev/csv|1";
+    QTest::newRow("control character") << QByteArray("102 117 114 61 51 52 15\n") << invalid << "";
+    QTest::newRow("http") << FtpLink::encode("http://h").toUtf8() << invalid << "";
+    QTest::newRow("no host") << FtpLink::encode("ftp:///dir").toUtf8() << invalid << "";
+}
+
+void TstFtpDownload::linkFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, result);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("ftpLink.txt"));
+    QVERIFY(content.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write(content) && file.flush()));
+    FtpLink link;
+    QCOMPARE(int(FtpLink::readFile(file.fileName(), &link)), result);
+    if (result == int(FtpLink::ReadResult::Ok)) {
+        QTEST(QStringList({ link.user, link.password, link.host, QString::number(link.port),
+                              link.path.join('/'), QString::number(link.acceptSelfSigned) })
+                  .join('|'),
+            "parts");
+        QVERIFY(!link.publicText().contains('@'));
+    }
+}
+
+void TstFtpDownload::names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("upper") << "DRIVE.CSV" << true << true;
+    QTest::newRow("mixed") << "drive.CsV" << true << true;
+    QTest::newRow("two dots") << "ACS800V1.00.csv" << false << true;
+    QTest::newRow("parent") << "../evil.CSV" << false << false;
+    QTest::newRow("backslash") << "..\\evil.csv" << false << false;
+    QTest::newRow("inner slash") << "sub/x.csv" << true << false;
+    QTest::newRow("drive letter") << "C:evil.csv" << true << false;
+    QTest::newRow("control") << "a\rb.csv" << true << false;
+}
+
+void TstFtpDownload::names()
+{
+    QFETCH(QString, name);
+    QTEST(FtpNames::isCsvName(name), "csv");
+    QTEST(FtpNames::isSafeLocalName(name), "safe");
+    QVERIFY(!FtpNames::shown(name).contains('\r'));
+}
+
+void TstFtpDownload::listingShowsDirectoriesAndFiles()
+{
+    FtpSession session(linkOf(m_peer, kUser));
+    QList<FtpEntry> entries;
+    FtpStatus status = session.list({}, &entries);
+    QVERIFY2(status.ok(), qPrintable(status.detail));
+    QStringList names;
+    for (const FtpEntry &e : entries)
+        names << e.name + (e.isDir ? "/" : "");
+    QCOMPARE(names,
+        QStringList(
+            { "empty/", "sub/", "../evil.CSV", "A1.csv", "B2.CSV", "C:evil.csv", "LIE.csv", "readme.txt" }));
+    QCOMPARE(entries.at(4).size, qint64(5000));
+    QVERIFY(!entries.at(4).owner.isEmpty() && !entries.at(4).group.isEmpty());
+    QCOMPARE(entries.at(4).time.date(), QDate::currentDate());
+    QVERIFY(session.list({ "empty" }, &entries).ok() && entries.isEmpty());
+    QCOMPARE(int(session.list({ "none" }, &entries).code), int(FtpStatus::TransferFailed));
+    QVERIFY(session.list({ "sub" }, &entries).ok());
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0).name, QString("C3.csv"));
+}
+
+void TstFtpDownload::failedTransferLeavesNoFileAndKeepsTheOld_data()
+{
+    QTest::addColumn<bool>("slowPeer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("listedSize");
+    QTest::addColumn<QByteArray>("old"); // present before; empty: none
+    QTest::addColumn<int>("code");
+    QTest::newRow("size differs") << false << "LIE.csv" << 999ll << QByteArray()
+                                  << int(FtpStatus::SizeMismatch);
+    QTest::newRow("size differs, old kept")
+        << false << "LIE.csv" << 999ll << QByteArray("good") << int(FtpStatus::SizeMismatch);
+    QTest::newRow("gone") << false << "GONE.csv" << 3ll << QByteArray("good")
+                          << int(FtpStatus::TransferFailed);
+    QTest::newRow("outside") << false << "../evil.CSV" << 10ll << QByteArray() << int(FtpStatus::RefusedName);
+    QTest::newRow("server stalls") << true << "BIG.csv" << 40000ll << QByteArray()
+                                   << int(FtpStatus::TimedOut);
+    QTest::newRow("stalls, old kept")
+        << true << "BIG.csv" << 40000ll << QByteArray("good") << int(FtpStatus::TimedOut);
+}
+
+void TstFtpDownload::failedTransferLeavesNoFileAndKeepsTheOld()
+{
+    QFETCH(bool, slowPeer);
+    QFETCH(QString, name);
+    QFETCH(qint64, listedSize);
+    QFETCH(QByteArray, old);
+    QFETCH(int, code);
+    const FtpPeer &peer = slowPeer ? m_slow : m_peer;
+    const QString local = QFileInfo(name).fileName();
+    peer.resetCsvFiles(old.isEmpty() ? QStringList() : QStringList { local }, old);
+    const QStringList before = peer.csvFiles();
+    FtpSession session(linkOf(peer, kUser));
+    session.setTimeoutMs(1500);
+    const FtpStatus status
+        = FtpOperations::downloadFile(session, {}, entryOf(name, listedSize), peer.csvDir());
+    QCOMPARE(int(status.code), code);
+    QCOMPARE(peer.csvFiles(), before);
+    QCOMPARE(peer.csvFile(local), old.isEmpty() ? QByteArray("<missing>") : old);
+}
+
+void TstFtpDownload::allNewRefusesNamesOutsideTheFolder()
+{
+    m_peer.resetCsvFiles();
+    FtpSession session(linkOf(m_peer, kUser));
+    QList<FtpEntry> entries;
+    QVERIFY(session.list({}, &entries).ok());
+    const auto result = FtpOperations::downloadAllNew(session, {}, entries, m_peer.csvDir());
+    QCOMPARE(result.downloaded, 2);
+    QCOMPARE(result.failed, QStringList { "LIE.csv" });
+    QCOMPARE(result.refused, QStringList({ "../evil.CSV", "C:evil.csv" }));
+    QCOMPARE(m_peer.csvFiles(), QStringList({ "A1.csv", "B2.CSV" }));
+    QCOMPARE(QDir(m_peer.installation()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList({ "configData", "csv_file" }));
+}
+
+void TstFtpDownload::cancelStopsATransferWithinASecond()
+{
+    m_slow.resetCsvFiles();
+    FtpSession session(linkOf(m_slow, kUser));
+    std::atomic_bool cancel { false };
+    session.setCancelFlag(&cancel);
+    FtpStatus status;
+    std::thread transfer([&] {
+        status = FtpOperations::downloadFile(session, {}, entryOf("BIG.csv", 40000), m_slow.csvDir());
+    });
+    QThread::msleep(700);
+    QElapsedTimer sinceCancel;
+    sinceCancel.start();
+    cancel = true;
+    transfer.join();
+    QVERIFY2(sinceCancel.elapsed() < 1500, qPrintable(QString::number(sinceCancel.elapsed())));
+    QCOMPARE(int(status.code), int(FtpStatus::Cancelled));
+    QVERIFY(m_slow.csvFiles().isEmpty());
+}
+
+void TstFtpDownload::loginOutcomesNeverShowThePassword_data()
+{
+    QTest::addColumn<bool>("slowPeer"); // the slow server has no anonymous user
+    QTest::addColumn<QString>("userInfo");
+    QTest::addColumn<int>("port"); // 0: the server's
+    QTest::addColumn<int>("code");
+    QTest::newRow("anonymous allowed") << false << "" << 0 << int(FtpStatus::Ok);
+    QTest::newRow("anonymous refused") << true << "" << 0 << int(FtpStatus::LoginFailed);
+    QTest::newRow("wrong password") << false << kUser + "x" << 0 << int(FtpStatus::LoginFailed);
+    QTest::newRow("no server") << false << kUser << 1 << int(FtpStatus::ConnectFailed);
+}
+
+void TstFtpDownload::loginOutcomesNeverShowThePassword()
+{
+    QFETCH(bool, slowPeer);
+    QFETCH(QString, userInfo);
+    QFETCH(int, port);
+    QFETCH(int, code);
+    FtpLink link = linkOf(slowPeer ? m_slow : m_peer, userInfo);
+    link.port = port ? port : link.port;
+    g_log.clear();
+    QLoggingCategory::setFilterRules("tarvolink.ftp.debug=true");
+    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    FtpSession session(link);
+    QList<FtpEntry> entries;
+    const FtpStatus status = session.list({}, &entries);
+    qInstallMessageHandler(previous);
+    QCOMPARE(int(status.code), code);
+    QCOMPARE(status.ok(), !entries.isEmpty());
+    QVERIFY(status.ok() || !g_log.isEmpty());
+    QVERIFY(!status.detail.contains(kSecret) && !g_log.contains(kSecret));
+}
+
+void TstFtpDownload::ftpsRefusesAnUntrustedCertificate_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("acceptSelfSigned");
+    QTest::addColumn<int>("code");
+    QTest::newRow("self-signed refused") << "ftps" << false << int(FtpStatus::TlsUntrusted);
+    QTest::newRow("self-signed accepted") << "ftps" << true << int(FtpStatus::Ok);
+    QTest::newRow("plain link, TLS-only server") << "ftp" << false << int(FtpStatus::LoginFailed);
+}
+
+void TstFtpDownload::ftpsRefusesAnUntrustedCertificate()
+{
+    QFETCH(QString, scheme);
+    QFETCH(bool, acceptSelfSigned);
+    QFETCH(int, code);
+    if (QProcess::execute("/usr/bin/python3", { "-c", "import OpenSSL" }) != 0)
+        QSKIP("python3-openssl is not installed");
+    static FtpPeer tls({ { "T.csv", "tls" } }, { "--tls", "--user", "tv", kSecret });
+    QVERIFY2(tls.error().isEmpty(), qPrintable(tls.error()));
+    FtpLink link = linkOf(tls, kUser, scheme);
+    link.acceptSelfSigned = acceptSelfSigned;
+    FtpSession session(link);
+    QList<FtpEntry> entries;
+    const FtpStatus status = session.list({}, &entries);
+    QCOMPARE(int(status.code), code);
+    QVERIFY(!status.detail.contains(kSecret));
+    if (status.ok()) {
+        QVERIFY(FtpOperations::downloadFile(session, {}, entries.value(0), tls.csvDir()).ok());
+        QCOMPARE(tls.csvFile("T.csv"), QByteArray("tls"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstFtpDownload)
+#include "tst_ftpdownload.moc"
