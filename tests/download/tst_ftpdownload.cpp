@@ -43,6 +43,9 @@ private slots:
     void failedTransferLeavesNoFileAndKeepsTheOld_data();
     void failedTransferLeavesNoFileAndKeepsTheOld();
     void fullDiskKeepsTheOldFile();
+    void listingIsBounded_data();
+    void listingIsBounded();
+    void scrubbingTouchesOnlyThePasswordOfAUrl();
     void allNewRefusesNamesOutsideTheFolder();
     void loginOutcomesNeverShowThePassword_data();
     void loginOutcomesNeverShowThePassword();
@@ -137,6 +140,8 @@ void TstFtpDownload::failedTransferLeavesNoFileAndKeepsTheOld_data()
     QTest::newRow("gone") << false << "GONE.csv" << 3ll << QByteArray("good")
                           << int(FtpStatus::TransferFailed);
     QTest::newRow("outside") << false << "../evil.CSV" << 10ll << QByteArray() << int(FtpStatus::RefusedName);
+    QTest::newRow("longer than listed, cut off")
+        << true << "BIG.csv" << 100ll << QByteArray("good") << int(FtpStatus::SizeMismatch);
     QTest::newRow("stalls, old kept")
         << true << "BIG.csv" << 40000ll << QByteArray("good") << int(FtpStatus::TimedOut);
 }
@@ -175,6 +180,36 @@ void TstFtpDownload::fullDiskKeepsTheOldFile()
     QVERIFY2(status.detail.startsWith("No space left on"), qPrintable(status.detail));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("good"));
+}
+
+void TstFtpDownload::listingIsBounded_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("many entries") << QStringList { "--extra-count", "10001" } << "more than 10000 entries";
+    QTest::newRow("long name") << QStringList { "--extra-entry", QString(300, 'n') }
+                               << "longer than 255 bytes";
+}
+
+void TstFtpDownload::listingIsBounded()
+{
+    QFETCH(QStringList, options);
+    FtpPeer peer({ { "A.csv", "a" } }, QStringList { "--anonymous" } + options);
+    QVERIFY2(peer.error().isEmpty(), qPrintable(peer.error()));
+    FtpSession session(linkOf(peer, ""));
+    QList<FtpEntry> entries;
+    const FtpStatus status = session.list({}, &entries);
+    QCOMPARE(int(status.code), int(FtpStatus::TransferFailed));
+    QFETCH(QString, detail);
+    QVERIFY2(status.detail.endsWith(detail), qPrintable(status.detail));
+    QVERIFY(entries.isEmpty());
+}
+
+void TstFtpDownload::scrubbingTouchesOnlyThePasswordOfAUrl()
+{
+    // Replacing the password "p" everywhere made "port" read "***ort".
+    QCOMPARE(FtpSession::scrubbed("ftp://tv:p@127.0.0.1:2121/x: no reply, port 2121"),
+        QString("ftp://tv:***@127.0.0.1:2121/x: no reply, port 2121"));
 }
 
 void TstFtpDownload::allNewRefusesNamesOutsideTheFolder()
