@@ -5,6 +5,7 @@
 #include "ftpnames.h"
 #include "ftpoperations.h"
 #include "ftppeer.h"
+#include "smalldisk.h"
 
 #include <QLoggingCategory>
 #include <QtTest>
@@ -41,6 +42,9 @@ private slots:
     void names();
     void failedTransferLeavesNoFileAndKeepsTheOld_data();
     void failedTransferLeavesNoFileAndKeepsTheOld();
+    void fullDiskKeepsTheOldFile();
+    void listingIsBounded();
+    void scrubbingTouchesOnlyThePasswordOfAUrl();
     void allNewRefusesNamesOutsideTheFolder();
     void loginOutcomesNeverShowThePassword_data();
     void loginOutcomesNeverShowThePassword();
@@ -104,12 +108,15 @@ void TstFtpDownload::names_data()
     QTest::addColumn<bool>("csv");
     QTest::addColumn<bool>("safe");
     QTest::newRow("upper") << "DRIVE.CSV" << true << true;
-    QTest::newRow("two dots") << "ACS800V1.00.csv" << false << true;
+    QTest::newRow("version with dots") << "RVNV2.05.csv" << true << true;
+    QTest::newRow("dash underscore") << "my-drive_V2.05.Csv" << true << true;
+    QTest::newRow("double dot") << "a..csv" << false << false;
+    QTest::newRow("blank") << "a b.csv" << false << true;
     QTest::newRow("parent") << "../evil.CSV" << false << false;
     QTest::newRow("backslash") << "..\\evil.csv" << false << false;
-    QTest::newRow("inner slash") << "sub/x.csv" << true << false;
-    QTest::newRow("drive letter") << "C:evil.csv" << true << false;
-    QTest::newRow("control") << "a\rb.csv" << true << false;
+    QTest::newRow("inner slash") << "sub/x.csv" << false << false;
+    QTest::newRow("drive letter") << "C:evil.csv" << false << false;
+    QTest::newRow("control") << "a\rb.csv" << false << false;
 }
 
 void TstFtpDownload::names()
@@ -132,6 +139,8 @@ void TstFtpDownload::failedTransferLeavesNoFileAndKeepsTheOld_data()
     QTest::newRow("gone") << false << "GONE.csv" << 3ll << QByteArray("good")
                           << int(FtpStatus::TransferFailed);
     QTest::newRow("outside") << false << "../evil.CSV" << 10ll << QByteArray() << int(FtpStatus::RefusedName);
+    QTest::newRow("longer than listed, cut off")
+        << true << "BIG.csv" << 100ll << QByteArray("good") << int(FtpStatus::SizeMismatch);
     QTest::newRow("stalls, old kept")
         << true << "BIG.csv" << 40000ll << QByteArray("good") << int(FtpStatus::TimedOut);
 }
@@ -154,6 +163,43 @@ void TstFtpDownload::failedTransferLeavesNoFileAndKeepsTheOld()
     QCOMPARE(int(status.code), code);
     QCOMPARE(peer.csvFiles(), before);
     QCOMPARE(peer.csvFile(local), old.isEmpty() ? QByteArray("<missing>") : old);
+}
+
+void TstFtpDownload::fullDiskKeepsTheOldFile()
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    QFile old(disk.path("B2.CSV"));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("good") == 4);
+    old.close();
+    disk.leaveFree(4096);
+    FtpSession session(linkOf(m_peer, kUser));
+    const FtpStatus status = FtpOperations::downloadFile(session, {}, entryOf("B2.CSV", 5000), disk.path(""));
+    QVERIFY2(status.code == FtpStatus::FileError && status.detail.startsWith("No space left on"),
+        qPrintable(status.detail));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("good"));
+}
+
+void TstFtpDownload::listingIsBounded()
+{
+    for (const QStringList &options :
+        { QStringList { "--extra-count", "10001" }, QStringList { "--extra-entry", QString(300, 'n') } }) {
+        FtpPeer peer({ { "A.csv", "a" } }, QStringList { "--anonymous" } + options);
+        FtpSession session(linkOf(peer, ""));
+        QList<FtpEntry> entries;
+        const FtpStatus status = session.list({}, &entries);
+        QVERIFY2(status.code == FtpStatus::TransferFailed && entries.isEmpty()
+                && status.detail.startsWith("The folder lists"),
+            qPrintable(status.detail));
+    }
+}
+
+void TstFtpDownload::scrubbingTouchesOnlyThePasswordOfAUrl()
+{
+    // Replacing the password "p" everywhere made "port" read "***ort".
+    QCOMPARE(FtpSession::scrubbed("ftp://tv:p@127.0.0.1:2121/x: no reply, port 2121"),
+        QString("ftp://tv:***@127.0.0.1:2121/x: no reply, port 2121"));
 }
 
 void TstFtpDownload::allNewRefusesNamesOutsideTheFolder()
